@@ -1,0 +1,7 @@
+#include "RunningTime.h"
+
+#include "platform/Seams.h"
+
+Text GetRunningTimeText() {
+    return FormatRunningTime(ReadTickCount());
+}
