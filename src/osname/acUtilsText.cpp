@@ -50,3 +50,11 @@ Text StripLeadingChar(const Text& Source, char C) {
     const std::size_t First = Source.find_first_not_of(C);
     return First == Text::npos ? Text() : Source.substr(First);
 }
+
+Text StripMicrosoftPrefix(const Text& ProductName) {
+    static const Text Prefix = "Microsoft ";
+    Text Result = ProductName;
+    if (const auto At = Result.find(Prefix); At != Text::npos)
+        Result.erase(At, Prefix.size());
+    return Result;
+}

@@ -35,5 +35,9 @@ bool IsNTFamily(TacOSVersion Version);
 // with the blanks and control characters 1..32 removed from both ends.
 Text PrepareServicePackText(const char (&CSDVersion)[128]);
 
+// What the operating-system line shows of an NT product name: the name without its first "Microsoft "
+// (exact case, blank included); everything else unchanged.
+Text StripMicrosoftPrefix(const Text& ProductName);
+
 // Source without its leading occurrences of C.
 Text StripLeadingChar(const Text& Source, char C);

@@ -1,0 +1,4 @@
+object BadTestForm: TBadTestForm
+  Caption = 'Bad'
+  NoSuchProperty = 1
+end
