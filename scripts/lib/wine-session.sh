@@ -14,7 +14,10 @@ wine_template_prefix() {
     local cache="${QUINTREL_CACHE:-$QUINTREL_ROOT/build/cache}"
     local version
     version=$(wine --version 2>/dev/null | tr -c 'A-Za-z0-9.\n' '_')
-    local template="$cache/prefix-$version"
+    # A change of the settings below makes a new template.
+    local settings_id
+    settings_id=$(sed -n '/^wine_template_prefix()/,/^}/p' "$QUINTREL_ROOT/scripts/lib/wine-session.sh" | cksum | cut -d' ' -f1)
+    local template="$cache/prefix-$version-$settings_id"
     if [ -f "$template/.ready" ]; then
         printf '%s\n' "$template"
         return 0
@@ -36,6 +39,9 @@ REGEDIT4
 
 [HKEY_CURRENT_USER\Software\Wine\Explorer\Desktops]
 "Default"="1024x768"
+
+[HKEY_CURRENT_USER\Software\Wine\Explorer\Desktops\Default]
+"EnableShell"=dword:00000001
 
 [HKEY_CURRENT_USER\Software\Wine\Drivers]
 "Audio"=""

@@ -1,12 +1,14 @@
 #include "platform/ac/acModule.h"
 
 #include "platform/ac/acFormSizeRestrictions.h"
+#include "platform/ac/acURLLabel.h"
 
 namespace {
 
 void acStart() {
     RegisterCursor(crLinkSelect, "crLinkSelect", LoadCursorA(nullptr, IDC_HAND));
     RegisterComponentClass<TacFormSizeRestrictions>("TacFormSizeRestrictions");
+    RegisterComponentClass<TacURLLabel>("TacURLLabel");
 }
 
 } // namespace

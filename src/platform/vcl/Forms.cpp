@@ -134,7 +134,8 @@ void TCustomForm::DoCreate() {
 void TCustomForm::CreateParams(TCreateParams& Params) {
     TWinControl::CreateParams(Params);
     Params.ClassStyle = CS_DBLCLKS;
-    Params.Style = WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+    // A pop-up owned by the application window: Windows hides it with its owner when that minimises.
+    Params.Style = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
     Params.ExStyle = 0;
     Params.Menu = nullptr;
     Params.WndParent = Application ? Application->Handle() : nullptr;
@@ -773,6 +774,14 @@ LRESULT TApplication::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
             Restore();
             return 0;
         }
+        break;
+    case WM_SIZE:
+        // The forms go and come back with the application window, as Windows does for owned windows (and
+        // Wine does only when asked).
+        if (WParam == SIZE_MINIMIZED)
+            ShowOwnedPopups(FHandle, FALSE);
+        else if (WParam == SIZE_RESTORED)
+            ShowOwnedPopups(FHandle, TRUE);
         break;
     case WM_QUERYENDSESSION:
         return TRUE;

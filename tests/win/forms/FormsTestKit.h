@@ -1,43 +1,8 @@
-// What the forms tests share: the class library brought up per test, small test forms, message pumping,
-// actions run later from inside a message loop, and a recorder for the error boxes.
+// The forms tests' own small forms, read from the stored forms in forms_test.rc.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
-#include <vector>
-
-#include "platform/vcl/Forms.h"
+#include "WinTestKit.h"
 #include "platform/vcl/StdCtrls.h"
-
-// The class library's start and end steps around each test; the title is "Forms Test".
-class FormsTest : public ::testing::Test {
-protected:
-    void SetUp() override;
-    void TearDown() override;
-};
-
-// Handles messages until Done gives true or TimeoutMs pass; the result of Done.
-bool PumpUntil(const std::function<bool()>& Done, int TimeoutMs = 3000);
-void PumpFor(int Milliseconds);
-
-// Runs Action once, about DelayMs from now, from whichever message loop runs then.
-void RunLater(int DelayMs, std::function<void()> Action);
-
-struct TRecordedBox {
-    HWND Owner;
-    std::string Text;
-    std::string Caption;
-    UINT Type;
-};
-// Every box shown while it lives, answered with OK at once.
-class TMessageBoxRecorder {
-public:
-    TMessageBoxRecorder();
-    ~TMessageBoxRecorder();
-    const std::vector<TRecordedBox>& Boxes() const;
-};
 
 template <class TForm> class TTestFormBase : public TForm {
 public:
