@@ -16,8 +16,8 @@ ULONGLONG WINAPI ResolveTickCount64() {
 } // namespace
 
 TWinSeams Seams = {
-    ResolveTickCount64, ::GetTickCount,      ::GetVersionExA,  ::GetComputerNameA, ::GetUserNameA,
-    ::SetTimer,         ::Shell_NotifyIconA, ::PlaySoundA,     ::ShellExecuteA,    ::MessageBoxA,
+    ResolveTickCount64, ::GetTickCount,      ::GetVersionExA, ::GetComputerNameA, ::GetUserNameA,
+    ::SetTimer,         ::Shell_NotifyIconA, ::PlaySoundA,    ::ShellExecuteA,    ::MessageBoxA,
 };
 
 ULONGLONG ReadTickCount() {

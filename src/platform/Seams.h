@@ -14,8 +14,8 @@ struct TWinSeams {
     UINT_PTR(WINAPI* SetTimer)(HWND Wnd, UINT_PTR Id, UINT Elapse, TIMERPROC Proc);
     BOOL(WINAPI* Shell_NotifyIconA)(DWORD Message, PNOTIFYICONDATAA Data);
     BOOL(WINAPI* PlaySoundA)(LPCSTR Sound, HMODULE Module, DWORD Flags);
-    HINSTANCE(WINAPI* ShellExecuteA)(HWND Wnd, LPCSTR Verb, LPCSTR File, LPCSTR Parameters, LPCSTR Directory,
-                                     INT ShowCmd);
+    HINSTANCE(WINAPI* ShellExecuteA)
+    (HWND Wnd, LPCSTR Verb, LPCSTR File, LPCSTR Parameters, LPCSTR Directory, INT ShowCmd);
     int(WINAPI* MessageBoxA)(HWND Owner, LPCSTR Message, LPCSTR Caption, UINT Type);
 };
 

@@ -1,4 +1,5 @@
-/* Keeps a Wine session warm for a test run: "keeper" waits until "keeper stop"; "keeper ready" waits for it. */
+/* Keeps a Wine session warm for a test run: "keeper" waits until "keeper stop"; "keeper ready" waits for it.
+ */
 #include <windows.h>
 #include <string.h>
 

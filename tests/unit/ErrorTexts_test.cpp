@@ -29,8 +29,9 @@ TEST(ErrorBoxText, AddsAFullStopOnlyAfterACharacterThatSortsAfterIt) {
 TEST(StartupErrorText, NamesTheClassTheModuleAndTheAddressAndPutsTheMessageBelow) {
     EXPECT_EQ(StartupErrorText("EReadError", "Quintrel.exe", 0x0040A2F3,
                                "Error reading Timer1.OnTimer: Not enough timers available"),
-              Text(sizeof(void*) == 4 ? "Exception EReadError in module Quintrel.exe at 0040A2F3.\n"
-                                      : "Exception EReadError in module Quintrel.exe at 000000000040A2F3.\n") +
+              Text(sizeof(void*) == 4
+                       ? "Exception EReadError in module Quintrel.exe at 0040A2F3.\n"
+                       : "Exception EReadError in module Quintrel.exe at 000000000040A2F3.\n") +
                   "Error reading Timer1.OnTimer: Not enough timers available");
 }
 

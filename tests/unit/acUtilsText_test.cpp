@@ -7,7 +7,8 @@
 
 namespace {
 
-TacVersionRecord Record(std::uint32_t Platform, std::uint32_t Major, std::uint32_t Minor, const char* CSD = "") {
+TacVersionRecord Record(std::uint32_t Platform, std::uint32_t Major, std::uint32_t Minor,
+                        const char* CSD = "") {
     TacVersionRecord R;
     R.PlatformId = Platform;
     R.MajorVersion = Major;
@@ -54,7 +55,10 @@ const TClassifyCase ClassifyCases[] = {
     // What a failed query leaves: all zero.
     {0, 0, 0, "", osUnknown},
     {1, 4, 0, "\t\nB\r\n", os95OSR2},
-    {1, 4, 0, "\xA0" "B", os95},
+    {1, 4, 0,
+     "\xA0"
+     "B",
+     os95},
     {1, 4, 0, "BB", os95},
 };
 
@@ -94,8 +98,10 @@ TEST(ClassifyOSVersion, TakesAServicePackTextWithoutZeroWhole) {
 TEST(PrepareServicePackText, TrimsBlanksAndControlCharactersButNotHighOnes) {
     char CSD[128] = " \x01 Service Pack 1\x1F ";
     EXPECT_EQ(PrepareServicePackText(CSD), "Service Pack 1");
-    char High[128] = "\x7F" "A\xFF";
-    EXPECT_EQ(PrepareServicePackText(High), "\x7F" "A\xFF");
+    char High[128] = "\x7F"
+                     "A\xFF";
+    EXPECT_EQ(PrepareServicePackText(High), "\x7F"
+                                            "A\xFF");
 }
 
 TEST(StripLeadingChar, RemovesEveryLeadingOccurrenceAndNothingElse) {

@@ -8,8 +8,12 @@ namespace {
 
 ULONGLONG Ticks64;
 DWORD Ticks32;
-ULONGLONG WINAPI FakeTickCount64() { return Ticks64; }
-DWORD WINAPI FakeTickCount() { return Ticks32; }
+ULONGLONG WINAPI FakeTickCount64() {
+    return Ticks64;
+}
+DWORD WINAPI FakeTickCount() {
+    return Ticks32;
+}
 
 TEST(GetRunningTimeText, ReadsTheSixtyFourBitCountWhereWindowsHasIt) {
     TSeamSwap Swap64(Seams.GetTickCount64, FakeTickCount64);

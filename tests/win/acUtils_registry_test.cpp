@@ -15,8 +15,8 @@ class RegReadStringTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Path = "Software\\QuintrelTests\\Registry-" + std::to_string(GetCurrentProcessId());
-        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, Path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &Key,
-                                  nullptr),
+        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, Path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                                  &Key, nullptr),
                   ERROR_SUCCESS);
     }
     void TearDown() override {
@@ -32,7 +32,8 @@ protected:
     // Our handle keeps the right to change the rights, so the key can be opened up again and removed.
     void SetKeyAccess(const char* Sddl) {
         PSECURITY_DESCRIPTOR Descriptor = nullptr;
-        ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorA(Sddl, SDDL_REVISION_1, &Descriptor, nullptr));
+        ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorA(Sddl, SDDL_REVISION_1, &Descriptor,
+                                                                         nullptr));
         EXPECT_EQ(RegSetKeySecurity(Key, DACL_SECURITY_INFORMATION, Descriptor), ERROR_SUCCESS);
         LocalFree(Descriptor);
     }

@@ -88,7 +88,8 @@ void TabfOneInstance::ActAsSecondCopy() {
         if (OnShowMessage)
             OnShowMessage(this);
         else
-            Seams.MessageBoxA(nullptr, Message.c_str(), Application->Title().c_str(), MB_OK | MB_ICONINFORMATION);
+            Seams.MessageBoxA(nullptr, Message.c_str(), Application->Title().c_str(),
+                              MB_OK | MB_ICONINFORMATION);
     }
     if (ActivatePrevInstance) {
         const Text Title = Application->Title();

@@ -2,6 +2,7 @@
 
 #include "platform/ac/acFormSizeRestrictions.h"
 #include "platform/ac/acURLLabel.h"
+#include "platform/ac/acTrayIcon.h"
 
 namespace {
 
@@ -9,6 +10,7 @@ void acStart() {
     RegisterCursor(crLinkSelect, "crLinkSelect", LoadCursorA(nullptr, IDC_HAND));
     RegisterComponentClass<TacFormSizeRestrictions>("TacFormSizeRestrictions");
     RegisterComponentClass<TacURLLabel>("TacURLLabel");
+    RegisterComponentClass<TacTrayIcon>("TacTrayIcon");
 }
 
 } // namespace

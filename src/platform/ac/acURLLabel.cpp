@@ -12,7 +12,8 @@ Text ReadClassesValue(const Text& KeyPath) {
     char Buffer[MAX_PATH * 2] = {};
     DWORD Size = sizeof Buffer - 1;
     DWORD Type = 0;
-    const LONG Result = RegQueryValueExA(Key, nullptr, nullptr, &Type, reinterpret_cast<BYTE*>(Buffer), &Size);
+    const LONG Result =
+        RegQueryValueExA(Key, nullptr, nullptr, &Type, reinterpret_cast<BYTE*>(Buffer), &Size);
     RegCloseKey(Key);
     if (Result != ERROR_SUCCESS || (Type != REG_SZ && Type != REG_EXPAND_SZ))
         return {};

@@ -6,7 +6,8 @@
 // What the address is: a web address is the only kind there is here.
 enum TacURLKind { ukWWW };
 
-// The look while the mouse is over the label (or pressed on it): the label's font in another colour and style.
+// The look while the mouse is over the label (or pressed on it): the label's font in another colour and
+// style.
 class TacURLFont : public TPersistent {
 public:
     TacURLFont(bool Used, TColor Color, TFontStyles Style) : Used(Used), Color(Color), Style(Style) {}

@@ -48,7 +48,8 @@ TCursor DfmCursor(const TDfmValue& Value) {
 
 TAlignment DfmAlignment(const TDfmValue& Value) {
     return DfmEnum<TAlignment>(
-        Value, {{"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}});
+        Value,
+        {{"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}});
 }
 
 // ---- TControl
@@ -224,9 +225,9 @@ void TControl::CreateHandle() {
                 throw EOutOfResources("Error creating window class");
         }
     }
-    HWND Wnd = CreateWindowExA(Params.ExStyle, Params.WinClassName.c_str(), Params.Caption.c_str(), Params.Style,
-                               Params.X, Params.Y, Params.Width, Params.Height, Params.WndParent, Params.Menu,
-                               Instance, this);
+    HWND Wnd = CreateWindowExA(Params.ExStyle, Params.WinClassName.c_str(), Params.Caption.c_str(),
+                               Params.Style, Params.X, Params.Y, Params.Width, Params.Height,
+                               Params.WndParent, Params.Menu, Instance, this);
     if (!Wnd)
         throw EOutOfResources("Error creating window");
     if (Params.SystemClass) {

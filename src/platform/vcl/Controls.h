@@ -34,7 +34,7 @@ enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 TAlignment DfmAlignment(const TDfmValue& Value);
 
 struct TCreateParams {
-    Text WinClassName;       // our own class (registered on first use) or a system one
+    Text WinClassName;        // our own class (registered on first use) or a system one
     bool SystemClass = false; // a Windows class such as STATIC or BUTTON, subclassed after creation
     DWORD Style = 0;
     DWORD ExStyle = 0;

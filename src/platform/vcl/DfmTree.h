@@ -12,8 +12,8 @@ struct TDfmValue {
     enum TKind { vkInteger, vkString, vkIdent, vkSet, vkBinary };
     TKind Kind = vkInteger;
     std::int64_t Integer = 0;
-    Text String;             // vkString and vkIdent
-    std::vector<Text> Items; // vkSet
+    Text String;                     // vkString and vkIdent
+    std::vector<Text> Items;         // vkSet
     std::vector<std::uint8_t> Bytes; // vkBinary
 };
 
@@ -47,7 +47,8 @@ template <class TEnum> struct TDfmEnumName {
 };
 
 // An identifier that names one value of an enumeration.
-template <class TEnum> TEnum DfmEnum(const TDfmValue& Value, std::initializer_list<TDfmEnumName<TEnum>> Names) {
+template <class TEnum>
+TEnum DfmEnum(const TDfmValue& Value, std::initializer_list<TDfmEnumName<TEnum>> Names) {
     const Text Ident = DfmIdent(Value);
     for (const auto& N : Names)
         if (Ident == N.Name)

@@ -8,7 +8,8 @@ Text ErrorBoxText(const Text& Message) {
     return Message;
 }
 
-Text StartupErrorText(const Text& ClassName, const Text& ModuleName, std::uintptr_t Address, const Text& Message) {
+Text StartupErrorText(const Text& ClassName, const Text& ModuleName, std::uintptr_t Address,
+                      const Text& Message) {
     char Hex[2 * sizeof Address + 1];
     std::snprintf(Hex, sizeof Hex, "%0*llX", static_cast<int>(2 * sizeof Address),
                   static_cast<unsigned long long>(Address));

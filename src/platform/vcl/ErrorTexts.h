@@ -10,4 +10,5 @@ Text ErrorBoxText(const Text& Message);
 
 // The start-up error box's text: "Exception <class> in module <module> at <address>." and the message on the
 // next line.
-Text StartupErrorText(const Text& ClassName, const Text& ModuleName, std::uintptr_t Address, const Text& Message);
+Text StartupErrorText(const Text& ClassName, const Text& ModuleName, std::uintptr_t Address,
+                      const Text& Message);

@@ -566,8 +566,8 @@ TApplication::TApplication() : TComponent(nullptr) {
     // A zero-size captioned window: shown, it is the taskbar button that all the program's forms share.
     FHandle = CreateWindowExA(0, ApplicationWindowClass, Title.c_str(),
                               WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
-                              GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
-                              nullptr, Instance, this);
+                              GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
+                              nullptr, nullptr, Instance, this);
     if (!FHandle)
         throw EOutOfResources("Error creating window");
     if (!FIcon.Empty()) {
@@ -669,7 +669,8 @@ bool TApplication::ProcessMessage(MSG& Msg) {
 }
 
 bool TApplication::IsDialogMessageKey(MSG& Msg) {
-    if (Msg.message != WM_KEYDOWN || (Msg.wParam != VK_RETURN && Msg.wParam != VK_ESCAPE && Msg.wParam != VK_TAB))
+    if (Msg.message != WM_KEYDOWN ||
+        (Msg.wParam != VK_RETURN && Msg.wParam != VK_ESCAPE && Msg.wParam != VK_TAB))
         return false;
     if (GetKeyState(VK_MENU) < 0 || GetKeyState(VK_CONTROL) < 0)
         return false;

@@ -10,13 +10,27 @@ struct TColorName {
 };
 
 const TColorName ColorNames[] = {
-    {"clBlack", clBlack},         {"clMaroon", 0x000080},         {"clGreen", 0x008000},
-    {"clOlive", 0x008080},        {"clNavy", clNavy},             {"clPurple", 0x800080},
-    {"clTeal", 0x808000},         {"clGray", 0x808080},           {"clSilver", 0xC0C0C0},
-    {"clRed", clRed},             {"clLime", 0x00FF00},           {"clYellow", 0x00FFFF},
-    {"clBlue", clBlue},           {"clFuchsia", 0xFF00FF},        {"clAqua", 0xFFFF00},
-    {"clWhite", clWhite},         {"clBtnFace", clBtnFace},       {"clWindowText", clWindowText},
-    {"clWindow", clWindow},       {"clBtnShadow", clBtnShadow},   {"clBtnHighlight", clBtnHighlight},
+    {"clBlack", clBlack},
+    {"clMaroon", 0x000080},
+    {"clGreen", 0x008000},
+    {"clOlive", 0x008080},
+    {"clNavy", clNavy},
+    {"clPurple", 0x800080},
+    {"clTeal", 0x808000},
+    {"clGray", 0x808080},
+    {"clSilver", 0xC0C0C0},
+    {"clRed", clRed},
+    {"clLime", 0x00FF00},
+    {"clYellow", 0x00FFFF},
+    {"clBlue", clBlue},
+    {"clFuchsia", 0xFF00FF},
+    {"clAqua", 0xFFFF00},
+    {"clWhite", clWhite},
+    {"clBtnFace", clBtnFace},
+    {"clWindowText", clWindowText},
+    {"clWindow", clWindow},
+    {"clBtnShadow", clBtnShadow},
+    {"clBtnHighlight", clBtnHighlight},
     {"clBtnText", clSystemColor | COLOR_BTNTEXT},
 };
 
@@ -124,10 +138,11 @@ void TFont::Changed() {
 
 HFONT TFont::Handle() const {
     if (!FHandle)
-        FHandle = CreateFontA(FHeight, 0, 0, 0, (FStyle & fsBold) ? FW_BOLD : FW_NORMAL, (FStyle & fsItalic) != 0,
-                              (FStyle & fsUnderline) != 0, (FStyle & fsStrikeOut) != 0,
-                              static_cast<BYTE>(FCharset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                              DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, FName.c_str());
+        FHandle =
+            CreateFontA(FHeight, 0, 0, 0, (FStyle & fsBold) ? FW_BOLD : FW_NORMAL, (FStyle & fsItalic) != 0,
+                        (FStyle & fsUnderline) != 0, (FStyle & fsStrikeOut) != 0, static_cast<BYTE>(FCharset),
+                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                        FName.c_str());
     return FHandle;
 }
 
@@ -188,8 +203,9 @@ void TIcon::Clear() {
 void TIcon::LoadFromResourceName(const Text& ResourceName) {
     HINSTANCE Module = GetModuleHandleA(nullptr);
     auto Load = [&](int SizeX, int SizeY) {
-        return static_cast<HICON>(LoadImageA(Module, ResourceName.c_str(), IMAGE_ICON, GetSystemMetrics(SizeX),
-                                             GetSystemMetrics(SizeY), LR_DEFAULTCOLOR));
+        return static_cast<HICON>(LoadImageA(Module, ResourceName.c_str(), IMAGE_ICON,
+                                             GetSystemMetrics(SizeX), GetSystemMetrics(SizeY),
+                                             LR_DEFAULTCOLOR));
     };
     HICON Large = Load(SM_CXICON, SM_CYICON);
     if (!Large)

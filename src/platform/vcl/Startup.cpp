@@ -47,7 +47,7 @@ void AddExitProc(void (*Proc)()) {
     ExitProcs().push_back(Proc);
 }
 
-int RunProgram(std::initializer_list<const TModule*> Modules, void (*Main)()) {
+int RunProgram(std::span<const TModule* const> Modules, void (*Main)()) {
     std::vector<const TModule*> Started;
     int ExitCode = 0;
     try {

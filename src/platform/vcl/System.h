@@ -32,11 +32,11 @@ private:
     const void* FAddress;
 };
 
-#define QUINTREL_EXCEPTION_CLASS(Name, Base)                                                                  \
-    class Name : public Base {                                                                                \
-    public:                                                                                                   \
-        using Base::Base;                                                                                     \
-        const char* ClassName() const noexcept override { return #Name; }                                     \
+#define QUINTREL_EXCEPTION_CLASS(Name, Base)                                                                 \
+    class Name : public Base {                                                                               \
+    public:                                                                                                  \
+        using Base::Base;                                                                                    \
+        const char* ClassName() const noexcept override { return #Name; }                                    \
     }
 
 // Dropped without a word by the application's error handler.

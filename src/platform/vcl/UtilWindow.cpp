@@ -34,8 +34,8 @@ LRESULT CALLBACK TUtilWindow::StaticWndProc(HWND Wnd, UINT Msg, WPARAM WParam, L
     auto* Self = reinterpret_cast<TUtilWindow*>(GetWindowLongPtrA(Wnd, GWLP_USERDATA));
     if (Self && Self->FHandler) {
         LRESULT Result = 0;
-        const bool Handled =
-            GuardedCall(Self->FSender, 0, [&]() -> LRESULT { return Self->FHandler(Msg, WParam, LParam, Result); });
+        const bool Handled = GuardedCall(
+            Self->FSender, 0, [&]() -> LRESULT { return Self->FHandler(Msg, WParam, LParam, Result); });
         if (Handled)
             return Result;
     }

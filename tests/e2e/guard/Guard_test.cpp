@@ -14,29 +14,16 @@ TWindowQuery ApplicationWindowOf(DWORD ProcessId) {
 
 TEST(SingleInstanceGuard, OfSixteenCopiesStartedAtOnceExactlyOneRunsAndTheOthersEndWithZero) {
     std::vector<TProcess> Copies = StartCopies(GUARD_FIXTURE_EXE, 16);
-    int Running = 0;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            Running = 0;
-            for (const auto& Copy : Copies)
-                Running += Copy.Running();
-            return Running <= 1;
-        },
-        30000));
-    ASSERT_EQ(Running, 1);
+    const TProcess* First = WaitForSoleSurvivor(Copies, 30000);
+    ASSERT_NE(First, nullptr) << "exactly one copy runs";
     for (const auto& Copy : Copies) {
-        if (!Copy.Running()) {
+        if (&Copy != First) {
             EXPECT_EQ(Copy.WaitForExit(0), 0u) << "copy " << Copy.Id();
         }
     }
     HWND Main = WaitForWindow(MainWindow, 5000);
     ASSERT_NE(Main, nullptr);
     EXPECT_EQ(FindTopLevelWindows(MainWindow).size(), 1u) << "the second copies showed nothing";
-    const TProcess* First = nullptr;
-    for (const auto& Copy : Copies)
-        if (Copy.Running())
-            First = &Copy;
-    ASSERT_NE(First, nullptr);
     EXPECT_EQ(ReadWindow(Main).ProcessId, First->Id());
     PostClose(Main);
     EXPECT_EQ(First->WaitForExit(10000), 0u);
@@ -62,7 +49,8 @@ TEST(SingleInstanceGuard, ASecondCopyBringsAMinimisedFirstCopyBackAndEnds) {
     ASSERT_NE(FirstApplication, nullptr);
     PostSysCommand(Main, SC_MINIMIZE);
     ASSERT_TRUE(WaitUntil([&] { return IsIconic(FirstApplication) != FALSE; }, 5000));
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(Main); }, 3000)) << "the owned main window goes with its owner";
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(Main); }, 3000))
+        << "the owned main window goes with its owner";
 
     TProcess Second = StartProgram(GUARD_FIXTURE_EXE);
     EXPECT_EQ(Second.WaitForExit(10000), 0u);

@@ -4,6 +4,8 @@
 
 #include "probe/Paths.h"
 
+#include "probe/Wait.h"
+
 namespace Probe {
 
 TProcess::~TProcess() {
@@ -137,6 +139,23 @@ std::vector<TProcess> StartCopies(const Text& Path, int Count, const TStartOptio
         RaiseLastError("ResumeThread");
     }
     return Copies;
+}
+
+const TProcess* WaitForSoleSurvivor(const std::vector<TProcess>& Copies, DWORD TimeoutMs) {
+    const TProcess* Survivor = nullptr;
+    int Running = 0;
+    WaitUntil(
+        [&] {
+            Running = 0;
+            for (const auto& Copy : Copies)
+                if (Copy.Running()) {
+                    ++Running;
+                    Survivor = &Copy;
+                }
+            return Running <= 1;
+        },
+        TimeoutMs);
+    return Running == 1 ? Survivor : nullptr;
 }
 
 } // namespace Probe

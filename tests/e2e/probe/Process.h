@@ -47,6 +47,10 @@ TProcess StartProgram(const Text& Path, const TStartOptions& Options = {});
 // Starts Count copies at the same moment: all are created suspended, then resumed one right after another.
 std::vector<TProcess> StartCopies(const Text& Path, int Count, const TStartOptions& Options = {});
 
+// Waits until at most one of Copies still runs (as copies of a single-instance program settle); the one
+// that runs then, or null when none does or more than one still run after TimeoutMs.
+const TProcess* WaitForSoleSurvivor(const std::vector<TProcess>& Copies, DWORD TimeoutMs);
+
 // The command line Windows' rules split back into Argument as one argument.
 Text QuoteArgument(const Text& Argument);
 

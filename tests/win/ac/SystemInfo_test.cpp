@@ -32,9 +32,11 @@ public:
     }
     void Set(const char* Value) {
         HKEY Key = nullptr;
-        ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, Path, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &Key, nullptr),
-                  ERROR_SUCCESS);
-        RegSetValueExA(Key, Name, 0, REG_SZ, reinterpret_cast<const BYTE*>(Value), static_cast<DWORD>(strlen(Value) + 1));
+        ASSERT_EQ(
+            RegCreateKeyExA(HKEY_LOCAL_MACHINE, Path, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &Key, nullptr),
+            ERROR_SUCCESS);
+        RegSetValueExA(Key, Name, 0, REG_SZ, reinterpret_cast<const BYTE*>(Value),
+                       static_cast<DWORD>(strlen(Value) + 1));
         RegCloseKey(Key);
     }
     void Remove() {

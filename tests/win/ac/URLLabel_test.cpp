@@ -39,8 +39,9 @@ public:
 private:
     static void Set(const char* Path, const char* Value) {
         HKEY Key = nullptr;
-        ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, Path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &Key, nullptr),
-                  ERROR_SUCCESS);
+        ASSERT_EQ(
+            RegCreateKeyExA(HKEY_LOCAL_MACHINE, Path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &Key, nullptr),
+            ERROR_SUCCESS);
         RegSetValueExA(Key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(Value),
                        static_cast<DWORD>(strlen(Value) + 1));
         RegCloseKey(Key);
@@ -48,7 +49,8 @@ private:
     void SaveDefault() {
         char Buffer[256] = {};
         LONG Size = sizeof Buffer;
-        HadDefault = RegQueryValueA(HKEY_LOCAL_MACHINE, "Software\\Classes\\.html", Buffer, &Size) == ERROR_SUCCESS;
+        HadDefault =
+            RegQueryValueA(HKEY_LOCAL_MACHINE, "Software\\Classes\\.html", Buffer, &Size) == ERROR_SUCCESS;
         SavedDefault = Buffer;
     }
     bool HadDefault = false;
@@ -107,7 +109,8 @@ TEST_F(URLLabelTest, OpensTheCaptionWhenTheAddressIsEmptyAndNothingWhenReleasedO
 TEST_F(URLLabelTest, TurnsRedWhileTheMouseIsOverItAndShowsTheHandCursor) {
     auto TextColour = [&] {
         HDC DC = GetDC(Label);
-        SendMessageA(Form->Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(DC), reinterpret_cast<LPARAM>(Label));
+        SendMessageA(Form->Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(DC),
+                     reinterpret_cast<LPARAM>(Label));
         const COLORREF Colour = GetTextColor(DC);
         ReleaseDC(Label, DC);
         return Colour;
@@ -119,7 +122,8 @@ TEST_F(URLLabelTest, TurnsRedWhileTheMouseIsOverItAndShowsTheHandCursor) {
     SendMessageA(Label, WM_MOUSELEAVE, 0, 0);
     EXPECT_EQ(TextColour(), RGB(0, 0, 255));
 
-    EXPECT_TRUE(SendMessageA(Label, WM_SETCURSOR, reinterpret_cast<WPARAM>(Label), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
+    EXPECT_TRUE(SendMessageA(Label, WM_SETCURSOR, reinterpret_cast<WPARAM>(Label),
+                             MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
     EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_HAND));
 }
 

@@ -43,7 +43,8 @@ TEST_F(FormsTest, ClosingAModalFormPutsTheFocusBackWithoutTheActivationEvent) {
         Modal->SetModalResult(mrOk);
     });
     EXPECT_EQ(Modal->ShowModal(), mrOk);
-    EXPECT_EQ(FocusDuringShow, Modal->OKButton->Handle()) << "the modal form opens with its active control focused";
+    EXPECT_EQ(FocusDuringShow, Modal->OKButton->Handle())
+        << "the modal form opens with its active control focused";
     ASSERT_TRUE(PumpUntil([&] { return ActiveWindow() == Main->Handle(); }));
     PumpFor(100);
     EXPECT_EQ(Main->Activations, 1);

@@ -12,7 +12,8 @@ TEST_F(FormsTest, AFailedCreationRaisesTheReadingErrorAndClearsTheReference) {
         Application->CreateForm(Bad);
         FAIL() << "no error";
     } catch (const EReadError& E) {
-        EXPECT_EQ(E.Message(), "Error reading BadTestForm.NoSuchProperty: Property NoSuchProperty does not exist");
+        EXPECT_EQ(E.Message(),
+                  "Error reading BadTestForm.NoSuchProperty: Property NoSuchProperty does not exist");
     }
     EXPECT_EQ(Bad, nullptr);
     EXPECT_EQ(Application->MainForm(), nullptr);
@@ -59,10 +60,18 @@ TEST_F(FormsTest, TheErrorHandlerDropsAnAbortAndShowsOtherErrors) {
 
 // The run of a whole program: its module steps around its entry point.
 std::vector<std::string> Trace;
-void StartA() { Trace.push_back("start A"); }
-void FinishA() { Trace.push_back("finish A"); }
-void StartB() { Trace.push_back("start B"); }
-void FinishB() { Trace.push_back("finish B"); }
+void StartA() {
+    Trace.push_back("start A");
+}
+void FinishA() {
+    Trace.push_back("finish A");
+}
+void StartB() {
+    Trace.push_back("start B");
+}
+void FinishB() {
+    Trace.push_back("finish B");
+}
 const TModule ModuleA = {"A", StartA, FinishA};
 const TModule ModuleB = {"B", StartB, FinishB};
 
@@ -73,7 +82,8 @@ TEST(RunProgram, RunsTheEndStepsInReverseAfterTheExitStepsAndGivesZero) {
         AddExitProc([] { Trace.push_back("exit step"); });
     });
     EXPECT_EQ(ExitCode, 0);
-    EXPECT_EQ(Trace, (std::vector<std::string>{"start A", "start B", "main", "exit step", "finish B", "finish A"}));
+    EXPECT_EQ(Trace,
+              (std::vector<std::string>{"start A", "start B", "main", "exit step", "finish B", "finish A"}));
 }
 
 TEST(RunProgram, ShowsAnErrorThatEscapesStartUpInTheStartUpBoxAndGivesOne) {
@@ -92,7 +102,8 @@ TEST(RunProgram, ShowsAnErrorThatEscapesStartUpInTheStartUpBoxAndGivesOne) {
     EXPECT_EQ(Box.Owner, nullptr);
     EXPECT_EQ(Box.Type, static_cast<UINT>(MB_OK | MB_ICONERROR | MB_TASKMODAL));
     EXPECT_EQ(Box.Text.rfind("Exception EReadError in module forms_tests.exe at ", 0), 0u) << Box.Text;
-    const std::string Tail = ".\nError reading BadTestForm.NoSuchProperty: Property NoSuchProperty does not exist";
+    const std::string Tail =
+        ".\nError reading BadTestForm.NoSuchProperty: Property NoSuchProperty does not exist";
     ASSERT_GE(Box.Text.size(), Tail.size());
     EXPECT_EQ(Box.Text.substr(Box.Text.size() - Tail.size()), Tail);
 }

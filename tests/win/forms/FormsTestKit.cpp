@@ -3,7 +3,8 @@
 TNotifyEvent TMainTestForm::FindPublishedMethod(const Text& Name) {
     static const auto Table = [] {
         TPublishedTable<TMainTestForm> T;
-        T.Method("FormActivate", &TMainTestForm::FormActivate).Method("FormCreate", &TMainTestForm::FormCreate);
+        T.Method("FormActivate", &TMainTestForm::FormActivate)
+            .Method("FormCreate", &TMainTestForm::FormCreate);
         return T;
     }();
     return Table.FindMethod(*this, Name);

@@ -129,9 +129,12 @@ struct TEndCase {
 
 TEST_F(FormsTest, ClosingTheMainFormTheApplicationWindowOrTheSessionEndsTheLoop) {
     const TEndCase Cases[] = {
-        {"close of the main form", [](TMainTestForm* F) { PostMessageA(F->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
-        {"close of the application window", [](TMainTestForm*) { PostMessageA(Application->Handle(), WM_CLOSE, 0, 0); }},
-        {"end of the session", [](TMainTestForm*) { SendMessageA(Application->Handle(), WM_ENDSESSION, TRUE, 0); }},
+        {"close of the main form",
+         [](TMainTestForm* F) { PostMessageA(F->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
+        {"close of the application window",
+         [](TMainTestForm*) { PostMessageA(Application->Handle(), WM_CLOSE, 0, 0); }},
+        {"end of the session",
+         [](TMainTestForm*) { SendMessageA(Application->Handle(), WM_ENDSESSION, TRUE, 0); }},
     };
     for (const auto& Case : Cases) {
         TearDown();
@@ -140,12 +143,14 @@ TEST_F(FormsTest, ClosingTheMainFormTheApplicationWindowOrTheSessionEndsTheLoop)
         Application->CreateForm(Main);
         bool VisibleAtEnd = false;
         RunLater(200, [&] { Case.End(Main); });
-        RunLater(3000, [] { Application->Terminate(); }); // a safety net: the loop must have ended long before
+        RunLater(3000,
+                 [] { Application->Terminate(); }); // a safety net: the loop must have ended long before
         const DWORD Start = GetTickCount();
         Application->Run();
         VisibleAtEnd = IsWindowVisible(Main->Handle()) != FALSE;
         EXPECT_LT(GetTickCount() - Start, 2500u) << Case.Name;
-        EXPECT_TRUE(VisibleAtEnd) << Case.Name << ": the window is neither hidden nor destroyed before the end";
+        EXPECT_TRUE(VisibleAtEnd) << Case.Name
+                                  << ": the window is neither hidden nor destroyed before the end";
     }
 }
 

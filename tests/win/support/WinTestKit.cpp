@@ -10,7 +10,8 @@
 
 namespace {
 // The program's order: the class library, COM, then the component packs.
-const TModule* const LayerModules[] = {&FormsModule, &ComObjModule, &abfModule, &acModule, &acSystemInfoModule};
+const TModule* const LayerModules[] = {&FormsModule, &ComObjModule, &abfModule, &acModule,
+                                       &acSystemInfoModule};
 } // namespace
 
 void FormsTest::SetUp() {
@@ -91,4 +92,3 @@ TMessageBoxRecorder::~TMessageBoxRecorder() {
 const std::vector<TRecordedBox>& TMessageBoxRecorder::Boxes() const {
     return RecordedBoxes;
 }
-

@@ -1,0 +1,6 @@
+object BadOptionsForm: TBadOptionsForm
+  Caption = 'Tray Test'
+  object acTrayIcon1: TacTrayIcon
+    Options = [oMinimizeToTray, oRestoreOnSunday]
+  end
+end
