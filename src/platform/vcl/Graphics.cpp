@@ -78,9 +78,60 @@ HBRUSH ColorBrush(TColor Color) {
 
 TFont::TFont() = default;
 
+namespace {
+
+// Fonts of the same description share one GDI font: a form's labels use a few fonts many times over, and
+// every distinct font costs GDI a lookup when it is first drawn with.
+struct TFontKey {
+    Text Name;
+    int Height, Charset;
+    TFontStyles Style;
+    auto operator<=>(const TFontKey&) const = default;
+};
+struct TSharedFont {
+    HFONT Handle;
+    int Users;
+};
+
+std::map<TFontKey, TSharedFont>& SharedFonts() {
+    static std::map<TFontKey, TSharedFont> Fonts;
+    return Fonts;
+}
+
+HFONT AcquireFont(const TFontKey& Key) {
+    auto& Fonts = SharedFonts();
+    auto Found = Fonts.find(Key);
+    if (Found != Fonts.end()) {
+        ++Found->second.Users;
+        return Found->second.Handle;
+    }
+    HFONT Handle =
+        CreateFontA(Key.Height, 0, 0, 0, (Key.Style & fsBold) ? FW_BOLD : FW_NORMAL,
+                    (Key.Style & fsItalic) != 0, (Key.Style & fsUnderline) != 0,
+                    (Key.Style & fsStrikeOut) != 0, static_cast<BYTE>(Key.Charset), OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Key.Name.c_str());
+    if (Handle)
+        Fonts[Key] = {Handle, 1};
+    return Handle;
+}
+
+void ReleaseFont(HFONT Handle) {
+    auto& Fonts = SharedFonts();
+    for (auto It = Fonts.begin(); It != Fonts.end(); ++It)
+        if (It->second.Handle == Handle) {
+            if (--It->second.Users == 0) {
+                DeleteObject(Handle);
+                Fonts.erase(It);
+            }
+            return;
+        }
+}
+
+} // namespace
+
 TFont::~TFont() {
     if (FHandle)
-        DeleteObject(FHandle);
+        ReleaseFont(FHandle);
 }
 
 void TFont::Assign(const TFont& Source) {
@@ -129,7 +180,7 @@ void TFont::SetStyle(TFontStyles Value) {
 
 void TFont::Changed() {
     if (FHandle) {
-        DeleteObject(FHandle);
+        ReleaseFont(FHandle);
         FHandle = nullptr;
     }
     if (OnChange)
@@ -138,11 +189,7 @@ void TFont::Changed() {
 
 HFONT TFont::Handle() const {
     if (!FHandle)
-        FHandle =
-            CreateFontA(FHeight, 0, 0, 0, (FStyle & fsBold) ? FW_BOLD : FW_NORMAL, (FStyle & fsItalic) != 0,
-                        (FStyle & fsUnderline) != 0, (FStyle & fsStrikeOut) != 0, static_cast<BYTE>(FCharset),
-                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                        FName.c_str());
+        FHandle = AcquireFont({FName, FHeight, FCharset, FStyle});
     return FHandle;
 }
 

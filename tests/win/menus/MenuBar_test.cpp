@@ -28,7 +28,7 @@ TEST(MainMenu, StoredBarShowsEachSubmenuWithoutItsLeadingSeparator) {
 
 struct TShownCase {
     const char* Title;
-    std::vector<TItemSpec> Items;
+    std::vector<TItemPlan> Items;
     const char* InMainMenu; // the items as a submenu of the bar entry "&M"
     const char* InPopupMenu;
 };

@@ -8,9 +8,9 @@
 #include "platform/vcl/Menus.h"
 
 // One stored item and the items nested in it.
-struct TItemSpec {
+struct TItemPlan {
     Text Caption;
-    std::vector<TItemSpec> Items = {};
+    std::vector<TItemPlan> Items = {};
     bool Enabled = true;
     bool Default = false;
     bool Visible = true;
@@ -24,23 +24,23 @@ public:
 
 // The reader's order: every object is owned by the form; an item joins its holder before its settings are
 // applied; the completion steps run once everything is read, each item's before its menu's.
-template <class TMenuClass> TMenuClass* ReadMenu(TComponent* Form, const std::vector<TItemSpec>& Items) {
+template <class TMenuClass> TMenuClass* ReadMenu(TComponent* Form, const std::vector<TItemPlan>& Items) {
     auto* Menu = new TMenuClass(Form);
     std::vector<TComponent*> Finished;
-    auto ReadItem = [&](auto& Self, TComponent* Holder, const TItemSpec& Spec) -> void {
+    auto ReadItem = [&](auto& Self, TComponent* Holder, const TItemPlan& Plan) -> void {
         auto* Item = new TMenuItem(Form);
-        Item->SetName(Spec.Caption);
+        Item->SetName(Plan.Caption);
         Item->SetParentComponent(Holder);
-        Item->SetCaption(Spec.Caption);
-        Item->SetEnabled(Spec.Enabled);
-        Item->SetDefault(Spec.Default);
-        Item->SetVisible(Spec.Visible);
-        for (const TItemSpec& Child : Spec.Items)
+        Item->SetCaption(Plan.Caption);
+        Item->SetEnabled(Plan.Enabled);
+        Item->SetDefault(Plan.Default);
+        Item->SetVisible(Plan.Visible);
+        for (const TItemPlan& Child : Plan.Items)
             Self(Self, Item, Child);
         Finished.push_back(Item);
     };
-    for (const TItemSpec& Spec : Items)
-        ReadItem(ReadItem, Menu, Spec);
+    for (const TItemPlan& Plan : Items)
+        ReadItem(ReadItem, Menu, Plan);
     for (TComponent* Item : Finished)
         Item->Loaded();
     static_cast<TComponent*>(Menu)->Loaded();
@@ -48,11 +48,11 @@ template <class TMenuClass> TMenuClass* ReadMenu(TComponent* Form, const std::ve
 }
 
 // The program's menu bar and its tray menu as they are stored.
-inline const std::vector<TItemSpec> StoredMainMenu = {
+inline const std::vector<TItemPlan> StoredMainMenu = {
     {"&File", {{"-"}, {"E&xit"}}},
     {"&Help", {{"-"}, {"&About..."}}},
 };
-inline const std::vector<TItemSpec> StoredTrayMenu = {
+inline const std::vector<TItemPlan> StoredTrayMenu = {
     {"&About"}, {"-"}, {"&Restore Main Form", {}, true, true}, {"-"}, {"&Exit"},
 };
 

@@ -172,9 +172,16 @@ TEST_F(VersionRecord, NamesProductAndMaker) {
     EXPECT_THAT(Text("LegalCopyright"), testing::HasSubstr(QUINTREL_MAKER_COMPANY));
 }
 
-// The manifest is applied at process start, so comctl32 comes from the side-by-side store (version 6),
-// not from the system folder (version 5), and the controls get the visual styles.
-TEST(Manifest, LoadsCommonControls6FromTheSideBySideStore) {
+// The manifest asks to run with the user's own rights and leaves the controls classic: comctl32 comes from
+// the system folder, not from the side-by-side store of Common Controls 6.
+TEST(Manifest, AsksForTheUsersOwnRightsAndLeavesTheControlsClassic) {
+    HRSRC Found = FindResourceA(nullptr, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24) /* RT_MANIFEST */);
+    ASSERT_NE(Found, nullptr);
+    const char* Data = static_cast<const char*>(LockResource(LoadResource(nullptr, Found)));
+    const std::string Manifest(Data, SizeofResource(nullptr, Found));
+    EXPECT_THAT(Manifest, testing::HasSubstr("level=\"asInvoker\""));
+    EXPECT_THAT(Manifest, testing::Not(testing::HasSubstr("Common-Controls")));
+
     HMODULE Controls = LoadLibraryA("comctl32.dll");
     ASSERT_NE(Controls, nullptr);
     char Path[MAX_PATH] = "";
@@ -183,8 +190,7 @@ TEST(Manifest, LoadsCommonControls6FromTheSideBySideStore) {
     std::string Folder = Path;
     for (char& C : Folder)
         C = static_cast<char>(std::tolower(static_cast<unsigned char>(C)));
-    EXPECT_THAT(Folder,
-                testing::HasSubstr("\\winsxs\\x86_microsoft.windows.common-controls_6595b64144ccf1df_6."));
+    EXPECT_THAT(Folder, testing::Not(testing::HasSubstr("\\winsxs\\")));
 }
 
 } // namespace
