@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "WinTestKit.h"
 #include "platform/vcl/Menus.h"
 
 // One stored item and the items nested in it.
@@ -77,41 +78,6 @@ inline TMenuItem* ItemNamed(TMenu* Menu, const Text& Caption) {
     if (!Item)
         throw EInvalidOperation("No item " + Caption);
     return Item;
-}
-
-// What Windows shows, one item after the other, "|" between them: "-" a separator, "*" before the default
-// item, "~" before a grey one, a submenu's items in brackets after its caption.
-inline Text DescribeMenu(HMENU Menu) {
-    Text Result;
-    const UINT Default = GetMenuDefaultItem(Menu, TRUE, GMDI_USEDISABLED);
-    const int Count = GetMenuItemCount(Menu);
-    if (Count < 0)
-        return "(not a menu)";
-    for (int I = 0; I < Count; ++I) {
-        if (I > 0)
-            Result += "|";
-        MENUITEMINFOA Info{};
-        Info.cbSize = sizeof Info;
-        Info.fMask = MIIM_FTYPE | MIIM_SUBMENU;
-        GetMenuItemInfoA(Menu, I, TRUE, &Info);
-        if (Info.fType & MFT_SEPARATOR) {
-            Result += "-";
-            continue;
-        }
-        if (static_cast<UINT>(I) == Default)
-            Result += "*";
-        if (GetMenuState(Menu, I, MF_BYPOSITION) & MF_GRAYED)
-            Result += "~";
-        char Caption[128] = "";
-        GetMenuStringA(Menu, I, Caption, sizeof Caption, MF_BYPOSITION);
-        Result += Caption;
-        if (Info.hSubMenu) {
-            Result += '[';
-            Result += DescribeMenu(Info.hSubMenu);
-            Result += ']';
-        }
-    }
-    return Result;
 }
 
 // The command identifier Windows holds for the item at Position.

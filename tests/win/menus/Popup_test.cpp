@@ -26,17 +26,6 @@ size_t NextStep = 0;
 int Ticks = 0;
 constexpr int GiveUpAfterTicks = 200;
 
-HWND FindOpenMenuWindow() {
-    HWND Window = nullptr;
-    while ((Window = FindWindowExA(nullptr, Window, "#32768", nullptr)) != nullptr) {
-        DWORD Process = 0;
-        GetWindowThreadProcessId(Window, &Process);
-        if (Process == GetCurrentProcessId() && IsWindowVisible(Window))
-            return Window;
-    }
-    return nullptr;
-}
-
 void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
     // A menu that the steps did not close must not hold the test for ever.
     if (++Ticks > GiveUpAfterTicks) {

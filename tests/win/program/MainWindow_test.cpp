@@ -2,34 +2,12 @@
 
 namespace {
 
-std::string MenuText(HMENU Menu, UINT Position) {
-    char Buffer[64] = {};
-    GetMenuStringA(Menu, Position, Buffer, sizeof Buffer, MF_BYPOSITION);
-    return Buffer;
-}
-
-std::vector<std::string> MenuTexts(HMENU Menu) {
-    std::vector<std::string> Texts;
-    for (int I = 0; I < GetMenuItemCount(Menu); ++I) {
-        MENUITEMINFOA Info{};
-        Info.cbSize = sizeof Info;
-        Info.fMask = MIIM_FTYPE;
-        GetMenuItemInfoA(Menu, I, TRUE, &Info);
-        Texts.push_back(Info.fType & MFT_SEPARATOR ? "-" : MenuText(Menu, I));
-    }
-    return Texts;
-}
-
 TEST_F(ProgramTest, TheMenusShowTheirCommandsAndNotTheLeadingSeparators) {
     HMENU Bar = GetMenu(Form1->Handle());
     ASSERT_NE(Bar, nullptr);
-    EXPECT_EQ(MenuTexts(Bar), (std::vector<std::string>{"&File", "&Help"}));
-    EXPECT_EQ(MenuTexts(GetSubMenu(Bar, 0)), (std::vector<std::string>{"E&xit"}));
-    EXPECT_EQ(MenuTexts(GetSubMenu(Bar, 1)), (std::vector<std::string>{"&About..."}));
+    EXPECT_EQ(DescribeMenu(Bar), "&File[E&xit]|&Help[&About...]");
     HMENU Tray = Form1->rcmenu->Handle();
-    EXPECT_EQ(MenuTexts(Tray), (std::vector<std::string>{"&About", "-", "&Restore Main Form", "-", "&Exit"}));
-    EXPECT_EQ(GetMenuDefaultItem(Tray, TRUE, 0), 2u)
-        << "restore is the default while the window is not shown";
+    EXPECT_EQ(DescribeMenu(Tray), "&About|-|*&Restore Main Form|-|&Exit");
 }
 
 TEST_F(ProgramTest, TheMainWindowHasItsFixedSizeAndNoMaximiseButton) {

@@ -92,3 +92,47 @@ TMessageBoxRecorder::~TMessageBoxRecorder() {
 const std::vector<TRecordedBox>& TMessageBoxRecorder::Boxes() const {
     return RecordedBoxes;
 }
+
+std::string DescribeMenu(HMENU Menu) {
+    std::string Result;
+    const UINT Default = GetMenuDefaultItem(Menu, TRUE, GMDI_USEDISABLED);
+    const int Count = GetMenuItemCount(Menu);
+    if (Count < 0)
+        return "(not a menu)";
+    for (int I = 0; I < Count; ++I) {
+        if (I > 0)
+            Result += "|";
+        MENUITEMINFOA Info{};
+        Info.cbSize = sizeof Info;
+        Info.fMask = MIIM_FTYPE | MIIM_SUBMENU;
+        GetMenuItemInfoA(Menu, I, TRUE, &Info);
+        if (Info.fType & MFT_SEPARATOR) {
+            Result += "-";
+            continue;
+        }
+        if (static_cast<UINT>(I) == Default)
+            Result += "*";
+        if (GetMenuState(Menu, I, MF_BYPOSITION) & MF_GRAYED)
+            Result += "~";
+        char Caption[128] = "";
+        GetMenuStringA(Menu, I, Caption, sizeof Caption, MF_BYPOSITION);
+        Result += Caption;
+        if (Info.hSubMenu) {
+            Result += '[';
+            Result += DescribeMenu(Info.hSubMenu);
+            Result += ']';
+        }
+    }
+    return Result;
+}
+
+HWND FindOpenMenuWindow() {
+    HWND Window = nullptr;
+    while ((Window = FindWindowExA(nullptr, Window, "#32768", nullptr)) != nullptr) {
+        DWORD Process = 0;
+        GetWindowThreadProcessId(Window, &Process);
+        if (Process == GetCurrentProcessId() && IsWindowVisible(Window))
+            return Window;
+    }
+    return nullptr;
+}

@@ -25,6 +25,12 @@ void PumpFor(int Milliseconds);
 // Runs Action once, about DelayMs from now, from whichever message loop runs then.
 void RunLater(int DelayMs, std::function<void()> Action);
 
+// What Windows shows of a menu, one item after the other, "|" between them: "-" a separator, "*" before the
+// default item, "~" before a grey one, a submenu's items in brackets after its caption.
+std::string DescribeMenu(HMENU Menu);
+// The pop-up menu window of this process that is open now, or null.
+HWND FindOpenMenuWindow();
+
 struct TRecordedBox {
     HWND Owner;
     std::string Text;

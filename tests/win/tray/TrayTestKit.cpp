@@ -228,17 +228,6 @@ TDriverState Driver;
 // A menu the steps did not close must not hold the test for ever.
 constexpr int GiveUpAfterTicks = 150;
 
-HWND FindOpenMenuWindow() {
-    HWND Window = nullptr;
-    while ((Window = FindWindowExA(nullptr, Window, "#32768", nullptr)) != nullptr) {
-        DWORD Process = 0;
-        GetWindowThreadProcessId(Window, &Process);
-        if (Process == GetCurrentProcessId() && IsWindowVisible(Window))
-            return Window;
-    }
-    return nullptr;
-}
-
 void CALLBACK DriverTick(HWND, UINT, UINT_PTR, DWORD) {
     if (++Driver.Ticks > GiveUpAfterTicks) {
         EndMenu();
@@ -306,32 +295,4 @@ TMenuStep MenuKey(WPARAM VirtualKey) {
 TMenuStep MenuChar(char Typed) {
     return
         [Typed](HWND Window, HMENU) { PostMessageA(Window, WM_CHAR, static_cast<unsigned char>(Typed), 0); };
-}
-
-std::string DescribeMenu(HMENU Menu) {
-    std::string Result;
-    const UINT Default = GetMenuDefaultItem(Menu, TRUE, GMDI_USEDISABLED);
-    const int Count = GetMenuItemCount(Menu);
-    if (Count < 0)
-        return "(not a menu)";
-    for (int I = 0; I < Count; ++I) {
-        if (I > 0)
-            Result += "|";
-        MENUITEMINFOA Info{};
-        Info.cbSize = sizeof Info;
-        Info.fMask = MIIM_FTYPE;
-        GetMenuItemInfoA(Menu, I, TRUE, &Info);
-        if (Info.fType & MFT_SEPARATOR) {
-            Result += "-";
-            continue;
-        }
-        if (static_cast<UINT>(I) == Default)
-            Result += "*";
-        if (GetMenuState(Menu, I, MF_BYPOSITION) & MF_GRAYED)
-            Result += "~";
-        char Caption[128] = "";
-        GetMenuStringA(Menu, I, Caption, sizeof Caption, MF_BYPOSITION);
-        Result += Caption;
-    }
-    return Result;
 }

@@ -153,4 +153,3 @@ TMenuStep MenuChar(char Typed);
 
 // What Windows shows, one item after the other, "|" between them: "-" a separator, "*" before the default
 // item, "~" before a grey one.
-std::string DescribeMenu(HMENU Menu);
