@@ -386,10 +386,6 @@ void TControl::SetParentComponent(TComponent* AParent) {
         SetParent(Container);
 }
 
-void TControl::Loaded() {
-    TComponent::Loaded();
-}
-
 // ---- TWinControl
 
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}

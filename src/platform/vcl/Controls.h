@@ -99,7 +99,6 @@ public:
 
     bool ReadProperty(const Text& Name, const TDfmValue& Value, TReader& Reader) override;
     void SetParentComponent(TComponent* AParent) override;
-    void Loaded() override;
 
     // For the parent's WM_CTLCOLOR*: text and background colours of this control; the brush to fill with.
     virtual HBRUSH CtlColor(HDC DC);
@@ -126,7 +125,6 @@ protected:
 
     // Moves and sizes the window, when there is one, to the stored bounds.
     void UpdateBounds();
-    bool IsReadingState() const { return ComponentState() & csReading; }
 
     HWND FHandle = nullptr;
 

@@ -333,13 +333,6 @@ void TCustomForm::SetMenu(TMainMenu* Value) {
     }
 }
 
-void TCustomForm::MenuChanged() {
-    if (FMenu && HandleAllocated()) {
-        ::SetMenu(FHandle, FMenu->Handle());
-        DrawMenuBar(FHandle);
-    }
-}
-
 void TCustomForm::SetActiveControl(TControl* Value) {
     FActiveControl = Value;
     if (Value && HandleAllocated() && GetActiveWindow() == FHandle && CanFocusNow(Value))
@@ -626,7 +619,6 @@ void TApplication::DoneApplication() {
 }
 
 void TApplication::Run() {
-    FRunning = true;
     AddExitProc(DoneApplicationStep);
     if (FMainForm) {
         STARTUPINFOA Startup{};
@@ -651,7 +643,6 @@ void TApplication::Run() {
             HandleException(this);
         }
     } while (!FTerminated);
-    FRunning = false;
 }
 
 bool TApplication::ProcessMessage(MSG& Msg) {

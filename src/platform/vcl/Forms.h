@@ -49,8 +49,6 @@ public:
     TIcon& Icon() { return FIcon; }
     TMainMenu* Menu() const { return FMenu; }
     void SetMenu(TMainMenu* Value);
-    // Re-reads the menu's items into the window's menu bar.
-    void MenuChanged();
     TControl* ActiveControl() const { return FActiveControl; }
     void SetActiveControl(TControl* Value);
 
@@ -186,7 +184,6 @@ private:
     TCustomForm* FMainForm = nullptr;
     bool FShowMainForm = true;
     bool FTerminated = false;
-    bool FRunning = false;
 };
 
 extern TApplication* Application;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "MenuFixture.h"
 
@@ -9,55 +10,8 @@ namespace {
 // What happened, in order: "popup" (OnPopup), "returned" (Popup came back), "click <caption>".
 std::vector<Text> Events;
 
-// The open menu, worked from inside its own modal loop as a user would: each tick of a thread timer (the
-// menu's loop dispatches it) looks for the menu's window and, once it is there, does the next step.
-using TStep = std::function<void(HWND MenuWindow, HMENU Menu)>;
-
-struct TOpenMenu {
-    HWND Window = nullptr;
-    HMENU Menu = nullptr;
-    RECT Rect{};
-    Text Shown;
-};
-
-TOpenMenu Seen;
-std::vector<TStep> Steps;
-size_t NextStep = 0;
-int Ticks = 0;
-constexpr int GiveUpAfterTicks = 200;
-
-void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-    // A menu that the steps did not close must not hold the test for ever.
-    if (++Ticks > GiveUpAfterTicks) {
-        EndMenu();
-        return;
-    }
-    HWND Window = FindOpenMenuWindow();
-    if (!Window)
-        return;
-    const auto Menu = reinterpret_cast<HMENU>(SendMessageA(Window, MN_GETHMENU, 0, 0));
-    if (!Seen.Window) {
-        Seen.Window = Window;
-        Seen.Menu = Menu;
-        GetWindowRect(Window, &Seen.Rect);
-        Seen.Shown = DescribeMenu(Menu);
-    }
-    if (NextStep < Steps.size())
-        Steps[NextStep++](Window, Menu);
-}
-
-TStep Key(WPARAM VirtualKey) {
-    return [VirtualKey](HWND Window, HMENU) { PostMessageA(Window, WM_KEYDOWN, VirtualKey, 0); };
-}
-
-// A typed character: an item's access key, or "\r" for Enter.
-TStep Char(char Typed) {
-    return
-        [Typed](HWND Window, HMENU) { PostMessageA(Window, WM_CHAR, static_cast<unsigned char>(Typed), 0); };
-}
-
 // A press and release of the right button on the item at Position; the menu reads screen coordinates.
-TStep RightClick(int Position) {
+TMenuStep RightClick(int Position) {
     return [Position](HWND Window, HMENU Menu) {
         RECT Item{};
         GetMenuItemRect(nullptr, Menu, Position, &Item);
@@ -92,26 +46,21 @@ protected:
         }
     }
     // Shows the menu at the point and works it with the steps; returns once Popup has returned.
-    void Show(std::vector<TStep> With, int X = 300, int Y = 200) {
-        Seen = {};
-        Steps = std::move(With);
-        NextStep = 0;
-        Ticks = 0;
-        const UINT_PTR Timer = SetTimer(nullptr, 0, 20, Tick);
-        ASSERT_NE(Timer, 0u);
+    void Show(std::vector<TMenuStep> With, int X = 300, int Y = 200) {
+        Seen = std::make_unique<TMenuDriver>(std::move(With));
         Tray->Popup(X, Y);
         Events.push_back("returned");
-        KillTimer(nullptr, Timer);
     }
     TMenuItem* Item(const char* Caption) { return ItemNamed(Tray, Caption); }
 
     TFormStandIn Form;
     TPopupMenu* Tray = nullptr;
+    std::unique_ptr<TMenuDriver> Seen;
 };
 
 TEST_F(PopupMenuShown, ChosenCommandRunsFromTheMessageLoopAfterPopupHasReturned) {
-    Show({Char('a')});
-    ASSERT_NE(Seen.Window, nullptr) << "the menu never showed";
+    Show({MenuChar('a')});
+    ASSERT_TRUE(Seen->Opened()) << "the menu never showed";
     EXPECT_EQ(Events, (std::vector<Text>{"popup", "returned"}));
     // Windows has posted the command to the menus' own window.
     MSG Posted;
@@ -129,23 +78,23 @@ TEST_F(PopupMenuShown, OnPopupRunsBeforeTheMenuShowsAndWhatItChangesIsShown) {
         Item("&About")->SetEnabled(false);
         Item("&Exit")->SetDefault(true);
     };
-    Show({Key(VK_ESCAPE)});
-    EXPECT_EQ(Seen.Menu, Tray->Handle());
-    EXPECT_EQ(Seen.Shown, "~&About|-|&Restore Main Form|-|*&Exit");
+    Show({MenuKey(VK_ESCAPE)});
+    EXPECT_EQ(Seen->Menu(), Tray->Handle());
+    EXPECT_EQ(Seen->Shown(), "~&About|-|&Restore Main Form|-|*&Exit");
     EXPECT_EQ(Events, (std::vector<Text>{"popup", "returned"}));
 }
 
 TEST_F(PopupMenuShown, MenuOpensWithItsTopLeftCornerAtThePoint) {
-    Show({Key(VK_ESCAPE)}, 200, 150);
-    ASSERT_NE(Seen.Window, nullptr);
-    EXPECT_EQ(Seen.Rect.left, 200);
-    EXPECT_EQ(Seen.Rect.top, 150);
+    Show({MenuKey(VK_ESCAPE)}, 200, 150);
+    ASSERT_TRUE(Seen->Opened());
+    EXPECT_EQ(Seen->Rect().left, 200);
+    EXPECT_EQ(Seen->Rect().top, 150);
 }
 
 struct TChoice {
     const char* Title;
     std::function<void(TPopupMenu* Menu)> Before;
-    std::vector<TStep> Steps;
+    std::vector<TMenuStep> Steps;
     std::vector<Text> Clicks;
 };
 
@@ -159,8 +108,8 @@ TEST_P(PopupChoice, RunsTheChosenItemOnly) {
     if (GetParam().Before)
         GetParam().Before(Tray);
     Show(GetParam().Steps);
-    ASSERT_NE(Seen.Window, nullptr) << "the menu never showed";
-    ASSERT_LT(Ticks, GiveUpAfterTicks) << "the menu did not close by itself";
+    ASSERT_TRUE(Seen->Opened()) << "the menu never showed";
+    ASSERT_FALSE(Seen->GaveUp()) << "the menu did not close by itself";
     // Windows posts a command only for an item it lets the user choose.
     MSG Posted;
     EXPECT_EQ(PeekMessageA(&Posted, nullptr, WM_COMMAND, WM_COMMAND, PM_NOREMOVE) != FALSE,
@@ -179,28 +128,28 @@ void DisableRestore(TPopupMenu* Menu) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PopupChoice,
-    testing::Values(TChoice{"AccessKey", nullptr, {Char('e')}, {"&Exit"}},
-                    TChoice{"FirstItemByArrow", nullptr, {Key(VK_DOWN), Char('\r')}, {"&About"}},
+    testing::Values(TChoice{"AccessKey", nullptr, {MenuChar('e')}, {"&Exit"}},
+                    TChoice{"FirstItemByArrow", nullptr, {MenuKey(VK_DOWN), MenuChar('\r')}, {"&About"}},
                     TChoice{"ArrowsSkipTheSeparator",
                             nullptr,
-                            {Key(VK_DOWN), Key(VK_DOWN), Char('\r')},
+                            {MenuKey(VK_DOWN), MenuKey(VK_DOWN), MenuChar('\r')},
                             {"&Restore Main Form"}},
                     TChoice{"RightButton", nullptr, {RightClick(4)}, {"&Exit"}},
-                    TChoice{"Escape", nullptr, {Key(VK_ESCAPE)}, {}},
-                    TChoice{"GreyItemByAccessKey", DisableRestore, {Char('r')}, {}},
+                    TChoice{"Escape", nullptr, {MenuKey(VK_ESCAPE)}, {}},
+                    TChoice{"GreyItemByAccessKey", DisableRestore, {MenuChar('r')}, {}},
                     TChoice{"ItemShownAfterBeingHidden",
                             [](TPopupMenu* Menu) {
                                 ItemNamed(Menu, "&About")->SetVisible(false);
                                 ItemNamed(Menu, "&About")->SetVisible(true);
                             },
-                            {Char('a')},
+                            {MenuChar('a')},
                             {"&About"}}),
     [](const testing::TestParamInfo<TChoice>& Info) { return Info.param.Title; });
 
 TEST_F(PopupMenuShown, PendingCommandArrivesThoughAnotherPopupMenuGoesMeanwhile) {
     // The hidden window that receives the commands is shared: one menu going must not take it away.
     auto* Other = ReadMenu<TPopupMenu>(&Form, {{"&Other"}});
-    Show({Char('e')});
+    Show({MenuChar('e')});
     delete Other;
     HandleQueuedMessages();
     EXPECT_EQ(Events, (std::vector<Text>{"popup", "returned", "click &Exit"}));

@@ -136,3 +136,103 @@ HWND FindOpenMenuWindow() {
     }
     return nullptr;
 }
+
+// ---- the menu driver
+
+namespace {
+
+struct TDriverState {
+    std::vector<TMenuStep> Steps;
+    size_t Next = 0;
+    int Ticks = 0;
+    HWND Window = nullptr;
+    HMENU Menu = nullptr;
+    bool GaveUp = false;
+    std::string Shown;
+    RECT Rect{};
+    HWND WatchNull = nullptr;
+    bool NullQueued = false;
+    HWND Foreground = nullptr;
+};
+TDriverState Driver;
+// A menu the steps did not close must not hold the test for ever.
+constexpr int GiveUpAfterTicks = 150;
+
+void CALLBACK DriverTick(HWND, UINT, UINT_PTR, DWORD) {
+    if (++Driver.Ticks > GiveUpAfterTicks) {
+        Driver.GaveUp = Driver.GaveUp || FindOpenMenuWindow();
+        EndMenu();
+        return;
+    }
+    HWND Window = FindOpenMenuWindow();
+    if (!Window)
+        return;
+    const auto Menu = reinterpret_cast<HMENU>(SendMessageA(Window, MN_GETHMENU, 0, 0));
+    if (!Driver.Window) {
+        Driver.Window = Window;
+        Driver.Menu = Menu;
+        Driver.Shown = DescribeMenu(Menu);
+        GetWindowRect(Window, &Driver.Rect);
+        Driver.Foreground = GetForegroundWindow();
+        MSG Queued;
+        if (Driver.WatchNull)
+            Driver.NullQueued =
+                PeekMessageA(&Queued, Driver.WatchNull, WM_NULL, WM_NULL, PM_NOREMOVE) != FALSE;
+    }
+    if (Driver.Next < Driver.Steps.size())
+        Driver.Steps[Driver.Next++](Window, Menu);
+}
+
+} // namespace
+
+TMenuDriver::TMenuDriver(std::vector<TMenuStep> Steps) {
+    Driver = {};
+    Driver.Steps = std::move(Steps);
+    FTimer = SetTimer(nullptr, 0, 20, DriverTick);
+    EXPECT_NE(FTimer, 0u);
+}
+
+TMenuDriver::~TMenuDriver() {
+    KillTimer(nullptr, FTimer);
+}
+
+bool TMenuDriver::Opened() const {
+    return Driver.Window != nullptr;
+}
+
+HMENU TMenuDriver::Menu() const {
+    return Driver.Menu;
+}
+
+bool TMenuDriver::GaveUp() const {
+    return Driver.GaveUp;
+}
+
+const std::string& TMenuDriver::Shown() const {
+    return Driver.Shown;
+}
+
+RECT TMenuDriver::Rect() const {
+    return Driver.Rect;
+}
+
+bool TMenuDriver::NullQueuedWhileOpen() const {
+    return Driver.NullQueued;
+}
+
+HWND TMenuDriver::Foreground() const {
+    return Driver.Foreground;
+}
+
+void TMenuDriver::WatchNullFor(HWND Window) {
+    Driver.WatchNull = Window;
+}
+
+TMenuStep MenuKey(WPARAM VirtualKey) {
+    return [VirtualKey](HWND Window, HMENU) { PostMessageA(Window, WM_KEYDOWN, VirtualKey, 0); };
+}
+
+TMenuStep MenuChar(char Typed) {
+    return
+        [Typed](HWND Window, HMENU) { PostMessageA(Window, WM_CHAR, static_cast<unsigned char>(Typed), 0); };
+}

@@ -122,34 +122,3 @@ protected:
 bool AskToEndSession();
 // As explorer announces that it has started again, to the same windows.
 void AnnounceTaskbarCreated();
-
-// The tray menu worked from inside its own modal loop, as a user works it: each tick of a thread timer
-// (the menu's loop dispatches it) looks for the open menu and, once it is there, does the next step.
-// One driver at a time.
-using TMenuStep = std::function<void(HWND MenuWindow, HMENU Menu)>;
-class TMenuDriver {
-public:
-    explicit TMenuDriver(std::vector<TMenuStep> Steps);
-    ~TMenuDriver();
-    TMenuDriver(const TMenuDriver&) = delete;
-    TMenuDriver& operator=(const TMenuDriver&) = delete;
-
-    bool Opened() const;
-    // What the menu showed when it opened (see DescribeMenu) and where.
-    const std::string& Shown() const;
-    RECT Rect() const;
-    // Whether a WM_NULL for Window was waiting in the queue while the menu was open.
-    bool NullQueuedWhileOpen() const;
-    // The foreground window while the menu was open.
-    HWND Foreground() const;
-    void WatchNullFor(HWND Window);
-
-private:
-    UINT_PTR FTimer = 0;
-};
-TMenuStep MenuKey(WPARAM VirtualKey);
-// An item's access key, or '\r' for Enter.
-TMenuStep MenuChar(char Typed);
-
-// What Windows shows, one item after the other, "|" between them: "-" a separator, "*" before the default
-// item, "~" before a grey one.
